@@ -141,16 +141,3 @@ TEST_F(Controls, BothClicksOfADoubleClickCount) {
     EXPECT_TRUE(isOpen(111));
     EXPECT_TRUE(isOpen(110));
 }
-
-TEST_F(Controls, WhatIsHiddenUnderAHeldMouseButtonIsNotClicked) {
-    for (const std::string held : {"Piccardtausta(0)", "Cmdpause"}) {
-        SCOPED_TRACE(held);
-        startPlay();
-        const QPoint point = control(held).geometry().center();
-        mouseDown(point);
-        alt('Q');
-        QTest::mouseMove(window->windowHandle(), point + QPoint(1, 1));
-        mouseUp(point);
-        expectStartScreen();
-    }
-}

@@ -29,11 +29,6 @@ private:
         return QPushButton::event(event);
     }
 
-    // A button that is hidden while the mouse holds it down still gets the release.
-    [[nodiscard]] bool hitButton(const QPoint& position) const override {
-        return isVisible() && rect().contains(position);
-    }
-
     // Styles shade a button's colour or ignore it, and some hide the access key's underline.
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);

@@ -62,9 +62,6 @@ private:
         }
     }
 
-    // Qt sends the release to the box that took the press, even if it has been hidden since.
-    void hideEvent(QHideEvent* /*event*/) override { pressed = false; }
-
     [[nodiscard]] bool isInside(const QMouseEvent& event) const {
         return rect().contains(event.position().toPoint());
     }
