@@ -80,7 +80,7 @@ def launched(program, figures):
 def count_repaints():
     screen.sync()
     events = [screen.next_event() for _ in range(screen.pending_events())]
-    return sum(isinstance(event, damage.DamageNotify) for event in events)
+    return sum(event.type == screen.extension_event.DamageNotify for event in events)
 
 
 def measure_waiting(proc, window, figures):
