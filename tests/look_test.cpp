@@ -78,6 +78,13 @@ TEST_F(Look, AButtonShowsItsFocusAndItsPress) {
     EXPECT_NE(onScreen(area), focused);
 }
 
+TEST_F(Look, AButtonUnderlinesItsAccessKey) {
+    auto& button = control<QPushButton>("Cmdstart");
+    const QImage underlined = onScreen(button.geometry());
+    button.setText("Start");
+    EXPECT_NE(onScreen(button.geometry()), underlined);
+}
+
 TEST_F(Look, LabelsHaveTheirPlaceColourAndType) {
     struct Expected {
         const char* name;
