@@ -90,6 +90,7 @@ private:
     void Tmr4Timer();
     void Tmr8Timer();
     void endMatch();
+    void writePairsLeft();
 
     // These two hand over to each other at every tick, and go on doing so between matches.
     Timer Tmr4{*this, design::Tmr4};  // hides the blinking pair, and in the end removes it

@@ -104,9 +104,13 @@ void FrmKS::endMatch() {
     turned = 0;
     if (paircounts) {
         --pairsleft;
-        Lblpairs2.setCaption(shownNumber(pairsleft));
+        writePairsLeft();
         tarkistus2();
     }
+}
+
+void FrmKS::writePairsLeft() {
+    Lblpairs2.setCaption(shownNumber(pairsleft));
 }
 
 void FrmKS::Tmr2Timer() {

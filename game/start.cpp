@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/frmks.h"
-#include "game/shown_number.h"
 
 namespace game {
 namespace {
@@ -120,7 +119,7 @@ void FrmKS::asetakortit() {
     usedsec = 0;
     pairsleft = pairCount;
     writeUsedTime();
-    Lblpairs2.setCaption(shownNumber(pairsleft));
+    writePairsLeft();
     setPlayLabelsVisible(true);
 
     playing = true;
