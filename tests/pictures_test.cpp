@@ -114,7 +114,8 @@ TEST_F(Pictures, TheWindowShowsEveryFilePixelForPixelAndPairsSideBySide) {
     }
 
     startPlay();
+    const QImage back = pictureIn(asset("back.bmp"));
     for (int slot = 0; slot < 112; ++slot) {
-        EXPECT_EQ(shownAt(slot), pictureIn(asset("back.bmp"))) << "slot " << slot;
+        EXPECT_EQ(shownAt(slot), back) << "slot " << slot;
     }
 }
