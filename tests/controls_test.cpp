@@ -1,8 +1,8 @@
 // How the window answers the mouse and the keyboard.
 
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "tests/player.h"
 
@@ -14,7 +14,6 @@ protected:
     void mouseUp(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseRelease(window->windowHandle(), button, {}, point);
     }
-    static std::string focus() { return QApplication::focusWidget()->objectName().toStdString(); }
 
     // Replaces the name of each array of boxes with the names of its items.
     static Names spelledOut(const Names& order) {
@@ -90,6 +89,49 @@ TEST_F(Controls, SpaceStartsTheGameOnlyOnceTheFocusIsOnStart) {
     press(Qt::Key_Backtab);
     press(Qt::Key_Space);
     EXPECT_FALSE(shows("Cmdstart"));
+}
+
+TEST_F(Controls, SpaceDoesNotQuitAfterTheCardWithTheFocusTurnsBack) {
+    startPlay();
+    click(0);
+    click(0);
+    ASSERT_EQ(focus(), "Piccardkuva(0)");
+    wait(5s);
+    press(Qt::Key_Space);
+    EXPECT_EQ(shownButtons(), (Names{"Cmdpause", "Cmdquit"}));
+
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "Cmdpause");
+    alt('Q');
+    expectStartScreen();
+}
+
+TEST_F(Controls, ACardThatTurnsBackWhileAnotherWindowIsActivePassesNoFocusOn) {
+    startPlay();
+    click(0);
+    click(0);
+
+    QWindow other;
+    other.show();
+    wait(0ms);
+    ASSERT_FALSE(window->isActiveWindow());
+    wait(5s);
+    window->activateWindow();
+    wait(0ms);
+    EXPECT_EQ(focus(), "FrmKS");
+}
+
+TEST_F(Controls, OnlyAControlThatHoldsTheFocusGivesItUpWhenHiddenOrDisabled) {
+    startPlay();
+    press(Qt::Key_Tab);
+    alt('P');
+    alt('P');
+    EXPECT_EQ(focus(), "Cmdquit");
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus(), "Piccardtausta(0)");
+    alt('P');
+    EXPECT_EQ(focus(), "FrmKS");
 }
 
 TEST_F(Controls, AnAccessKeyClicksAtOnceAndOnlyWhileItsButtonShows) {

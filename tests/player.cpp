@@ -81,6 +81,11 @@ int Player::pairsLeft() const {
     return std::stoi(caption("Lblpairs2"));
 }
 
+std::string Player::focus() {
+    const QWidget* holder = QApplication::focusWidget();
+    return holder != nullptr ? holder->objectName().toStdString() : "";
+}
+
 int Player::countShown(const Boxes& boxes) {
     return static_cast<int>(
         std::count_if(boxes.begin(), boxes.end(), std::mem_fn(&QWidget::isVisible)));

@@ -58,6 +58,7 @@ protected:
     [[nodiscard]] std::string usedTime() const;  // as " 1: 59"
     [[nodiscard]] std::string bestTime() const;  // the same, or empty while it is hidden
     [[nodiscard]] int pairsLeft() const;
+    static std::string focus();  // the name of whatever takes the keys
 
     using Boxes = std::array<QWidget*, 112>;
     static int countShown(const Boxes& boxes);

@@ -63,6 +63,7 @@ protected:
         EXPECT_FALSE(now.won && cardsOnTable() > 0) << "a win with cards on the table";
         EXPECT_FALSE(shows("Cmdstart") && cardsOnTable() > 0) << "a card on the start screen";
         EXPECT_FALSE(now.paused && !shows("Cmdpause")) << "a pause with no way out";
+        EXPECT_NE(focus(), "Cmdquit") << "the focus came to Quit without a Tab";
         if (before.paused && before.playing) {
             EXPECT_EQ(now.used, before.used) << "the clock ran in a pause";
         }

@@ -25,6 +25,9 @@ protected:
     Control(Window& window, QWidget* made, std::string_view name, Point place, Size size,
             Visibility visibility);
 
+    // To be called before the widget is hidden or disabled.
+    void giveUpFocus();
+
     template <typename Widget = QWidget>
     [[nodiscard]] Widget& widget() const {
         return static_cast<Widget&>(*handle);

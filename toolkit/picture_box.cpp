@@ -79,6 +79,9 @@ void PictureBox::moveTo(Point place) {
 }
 
 void PictureBox::setEnabled(bool enabled) {
+    if (!enabled) {
+        giveUpFocus();
+    }
     widget().setEnabled(enabled);
 }
 
