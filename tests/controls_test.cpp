@@ -91,6 +91,24 @@ TEST_F(Controls, SpaceStartsTheGameOnlyOnceTheFocusIsOnStart) {
     EXPECT_FALSE(shows("Cmdstart"));
 }
 
+TEST_F(Controls, EitherEnterClicksOnlyTheButtonThatHoldsTheFocus) {
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Return);
+    wait(3360ms);
+    press(Qt::Key_Return);
+    ASSERT_EQ(shownButtons(), Names{"Cmdstop"});
+
+    stopShaking();
+    clickButton("Cmdpause");
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(shows("Lblpause"));
+
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shows("Lblpause"));
+    EXPECT_EQ(shownButtons(), (Names{"Cmdpause", "Cmdquit"}));
+}
+
 TEST_F(Controls, SpaceDoesNotQuitAfterTheCardWithTheFocusTurnsBack) {
     startPlay();
     click(0);

@@ -17,6 +17,9 @@ public:
         colours.setColor(QPalette::Button, face);
         colours.setColor(QPalette::ButtonText, Qt::black);  // a dark theme's would be unreadable
         setPalette(colours);
+
+        // Outside a dialog this makes no default button: Enter clicks only the one with the focus.
+        setAutoDefault(true);
     }
 
 private:
