@@ -20,7 +20,7 @@ std::vector<std::string> namesShownIn(const QWidget& window) {
             names.push_back(control->objectName().toStdString());
         }
     }
-    std::sort(names.begin(), names.end());
+    std::ranges::sort(names);
     return names;
 }
 
@@ -87,8 +87,7 @@ std::string Player::focus() {
 }
 
 int Player::countShown(const Boxes& boxes) {
-    return static_cast<int>(
-        std::count_if(boxes.begin(), boxes.end(), std::mem_fn(&QWidget::isVisible)));
+    return static_cast<int>(std::ranges::count_if(boxes, &QWidget::isVisible));
 }
 
 bool Player::isOpen(int slot) const {

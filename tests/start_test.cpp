@@ -48,11 +48,11 @@ TEST_F(Start, TheDealLaysEveryPictureFaceDownTwice) {
                                     "Lbltime2", "Lbltime3", "Lbltime4", "Lbltime5", "Lblwritten"}));
 
     wait(1s);
-    EXPECT_FALSE(std::is_sorted(pairAt.begin(), pairAt.end()));
+    EXPECT_FALSE(std::ranges::is_sorted(pairAt));
     for (int slot = 0; slot < 112; ++slot) {
         EXPECT_TRUE(isFaceDown(slot));
         EXPECT_EQ(backs.at(slot)->geometry(), cell(slot));
-        EXPECT_EQ(std::count(pairAt.begin(), pairAt.end(), slot / 2), 2);
+        EXPECT_EQ(std::ranges::count(pairAt, slot / 2), 2);
     }
 }
 

@@ -9,9 +9,8 @@ using std::chrono::milliseconds;
 
 void VirtualTime::advance(milliseconds span) {
     const milliseconds end = clock + span;
-    const auto dueSooner = [](const Running& a, const Running& b) { return a.due < b.due; };
     while (true) {
-        const auto next = std::min_element(timers.begin(), timers.end(), dueSooner);
+        const auto next = std::ranges::min_element(timers, {}, &Running::due);
         if (next == timers.end() || next->due > end) {
             break;
         }

@@ -29,7 +29,7 @@ inline QColor toQt(Colour colour) {
 }
 
 inline QString toQt(std::string_view text) {
-    return QString::fromUtf8(text.data(), std::ssize(text));
+    return QString::fromUtf8(text);
 }
 
 }  // namespace toolkit
