@@ -102,6 +102,7 @@ echo "Two cards open together"
 click_card 0
 click_card 111
 await is_face_up 111
+await is_face_up 0
 
 echo "Quit"
 click_at 450 620

@@ -126,6 +126,8 @@ TEST_F(Look, LabelsHaveTheirPlaceColourAndType) {
 }
 
 TEST_F(Look, LabelsUseTheHeaviestFaceAtHand) {
+    EXPECT_EQ(control("Lbltime1").font().families().value(0), "Arial Black");
+
     const QFontInfo used = control("Lbltime1").fontInfo();
     if (QFontDatabase::hasFamily("Arial Black")) {
         EXPECT_EQ(used.family(), "Arial Black");
